@@ -1,0 +1,21 @@
+// The little that differs between Windows and Linux.
+#pragma once
+
+#include <cstddef>
+
+#ifdef _WIN32
+#define GRAYLITH_EXPORT __declspec(dllexport)
+#else
+#define GRAYLITH_EXPORT __attribute__((visibility("default")))
+#endif
+
+namespace graylith {
+
+// Keeps this module in memory until the process ends. OpenMP's workers outlive a parallel region,
+// and would crash the host if it unloaded the code that they wait in.
+void PinModule();
+
+// Asks for the block to be backed by huge pages, where the system offers them.
+void AdviseHugePages(void* block, size_t bytes);
+
+}  // namespace graylith
