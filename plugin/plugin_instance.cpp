@@ -19,11 +19,6 @@ void PluginInstance::OnParameters() {
 
 void PluginInstance::OnPrepare() { EnsureParameterBlock(); }
 
-void PluginInstance::OnStart() {
-  EnsureParameterBlock();
-  ReadScriptParameters();
-}
-
 // Start has done everything, and empty requests tell the host so.
 void PluginInstance::OnContinue() {
   RequestInRect({});
