@@ -16,6 +16,9 @@ add_compile_options(-fno-math-errno -fno-trapping-math)
 if(WIN32)
   # GCC may spill AVX registers to a stack that Windows aligns to 16 bytes only.
   add_compile_options(-Wa,-muse-unaligned-vector-move)
+  # Otherwise GCC keeps values in scratch registers across a call to an inline function whose code
+  # it has seen, though the linker may pick another file's copy that uses those registers.
+  add_compile_options(-fno-ipa-ra)
   add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
   add_link_options(-static)
 endif()
