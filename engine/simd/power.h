@@ -76,49 +76,46 @@ inline Power Times(const Logarithm& logarithm, Float4 y) {
   return {u - e3 * kLn2, (e1 + e2) + e3};
 }
 
-inline Float4 ValueOf(const Power& power) {
-  const auto [u, exponent] = power;
-  const Int4 fraction = BitsOf((ExpPolynomialFloat4(u) * (u * u) + u) + 1);
-  const Int4 shift = RoundToInt4(exponent), biased = shift + (fraction >> kSignificandBits);
-  const Float4 z = FromBits(fraction + (shift << kSignificandBits));
+inline Float4 Exponential(Float4 u) { return (ExpPolynomialFloat4(u) * (u * u) + u) + 1; }
 
-  const Float4Mask overflow = (biased >= Int4(255)).ToFloat4Mask() | (exponent > kExponentLimit);
-  const Float4Mask underflow = (biased <= Int4(0)).ToFloat4Mask() | (exponent < -kExponentLimit);
-  if (!AnyFloat4Mask(overflow | underflow)) return z;
-  return SelectFloat4(overflow, InfinityFloat4(), SelectFloat4(underflow, 0, z));
+// z 2^exponent, by adding to the exponent field.
+inline Float4 Scaled(Float4 z, Float4 exponent) {
+  return FromBits(BitsOf(z) + (RoundToInt4(exponent) << kSignificandBits));
 }
 
-// The sign bit of x where y is odd.
-inline Float4 SignForOddPower(Float4 x, Float4 y) {
-  return x & FromBits(BitsOf(AbsFloat4(y) + 0x1p23f) << 31);
-}
-
-inline Float4 WithNonFiniteCases(Float4 x, Float4 y, Float4 exponent, Float4 z) {
+// x^y in general. Each step overrides some lanes of what the steps before it gave.
+[[gnu::noinline]] inline Float4 WithSpecialCases(Float4 x, Float4 y, Float4 fraction, Float4 exponent) {
   const Float4 magnitude = AbsFloat4(x), infinity = InfinityFloat4();
+  const Float4 signIfOdd = x & FromBits(BitsOf(AbsFloat4(y) + 0x1p23f) << 31);
+  Float4 z = Scaled(fraction, exponent);
+
+  // Out of range.
+  const Int4 biased = RoundToInt4(exponent) + (BitsOf(fraction) >> kSignificandBits);
+  z = SelectFloat4((biased <= Int4(0)).ToFloat4Mask() | (exponent < -kExponentLimit), 0, z);
+  z = SelectFloat4((biased >= Int4(255)).ToFloat4Mask() | (exponent > kExponentLimit), infinity, z);
+
+  // A zero base, and a negative one.
+  const Float4Mask zero = IsZeroOrSubnormalFloat4(x);
+  z = PowZeroBaseFloat4(zero, y, z);
+  z = SelectFloat4(x < 0, SelectFloat4(y == RoundFloat4(y), z | signIfOdd, NanFloat4()), z);
+  if (AllFloat4Mask(IsFiniteFloat4(x) & IsFiniteFloat4(y) & (IsFiniteFloat4(exponent) | zero))) return z;
+
+  // An infinite exponent, an infinite base, and NaN.
   const Float4 limit = SelectFloat4((magnitude > 1) ^ SignBitFloat4(y), infinity, 0);
-  z = SelectFloat4(IsFiniteFloat4(y) & IsFiniteFloat4(exponent), z,
-                   SelectFloat4(magnitude == 1, 1, limit));
-
-  const Float4 ofInfinity = SelectFloat4(y < 0, 0, infinity | SignForOddPower(x, y));
+  z = SelectFloat4(IsFiniteFloat4(y) & IsFiniteFloat4(exponent), z, SelectFloat4(magnitude == 1, 1, limit));
+  const Float4 ofInfinity = SelectFloat4(y < 0, 0, infinity | signIfOdd);
   z = SelectFloat4(IsFiniteFloat4(x), z, SelectFloat4(y == 0, 1, ofInfinity));
-
   const Float4Mask yIsNan = IsNanFloat4(y);
   return SelectFloat4(IsNanFloat4(x), SelectFloat4(yIsNan, x | y, x), SelectFloat4(yIsNan, y, z));
 }
 
-// x^y, given |x|^y for ordinary numbers.
+// One test finds the lanes that no special case can touch; a non-finite y fails it by the exponent.
 inline Float4 Finish(Float4 x, Float4 y, const Power& power) {
-  const Float4Mask zero = IsZeroOrSubnormalFloat4(x), negative = x < 0;
-  Float4 z = PowZeroBaseFloat4(zero, y, ValueOf(power));
-  if (AnyFloat4Mask(negative)) {
-    const Float4 signedZ =
-        SelectFloat4(y == RoundFloat4(y), z | SignForOddPower(x, y), NanFloat4());
-    z = SelectFloat4(negative, signedZ, z);
-  }
-  if (AllFloat4Mask(IsFiniteFloat4(x) & IsFiniteFloat4(y) &
-                    (IsFiniteFloat4(power.exponent) | zero)))
-    return z;
-  return WithNonFiniteCases(x, y, power.exponent, z);
+  constexpr float kSafeExponent = 120;
+  const Float4 fraction = Exponential(power.u);
+  const Float4Mask ordinary = (x > 0x1p-126f) & (x < InfinityFloat4()) & (AbsFloat4(power.exponent) < kSafeExponent);
+  if (AllFloat4Mask(ordinary)) return Scaled(fraction, power.exponent);
+  return WithSpecialCases(x, y, fraction, power.exponent);
 }
 
 }  // namespace power_steps

@@ -14,16 +14,21 @@ CodePath CurrentCodePath();
 // For tests: from now on ippInit picks no better path than this one. Takes effect at once.
 void LimitCodePath(CodePath best);
 
+// A register of floats on each path, for the loop that a compiler does not vectorise well by itself.
+using Sse2Vector = float __attribute__((vector_size(16)));
+using Avx2Vector = float __attribute__((vector_size(32)));
+
 template <class Loop>
 [[gnu::flatten]] void RunOnSse2(const Loop& loop) {
-  loop();
+  loop.template operator()<Sse2Vector>();
 }
 
 template <class Loop>
 [[gnu::flatten, gnu::target("avx2")]] void RunOnAvx2(const Loop& loop) {
-  loop();
+  loop.template operator()<Avx2Vector>();
 }
 
+// Calls loop<the path's vector>().
 template <class Loop>
 void RunOnCodePath(const Loop& loop) {
   if (CurrentCodePath() == CodePath::Avx2) {

@@ -2,6 +2,7 @@
 // source rows, which is then filtered along its length while it is still in the cache.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <span>
 
@@ -51,31 +52,37 @@ void ComputeTaps(std::span<float> taps, int32_t radius, double sigma) {
   taps[0] = 1 - others;
 }
 
-// Enough independent sums to hide the latency of an addition, few enough to stay in registers.
-constexpr int64_t kBlock = 32;
-
-template <int64_t kCount, class LineAt>
+// kCount vectors of SumTaps's output, from x on.
+template <class Vector, int64_t kCount, class LineAt>
 void SumBlock(float* out, int64_t x, std::span<const float> taps, const LineAt& lineAt) {
-  float sums[kCount] = {};
+  constexpr int64_t kLanes = sizeof(Vector) / sizeof(float);
+  Vector sums[kCount] = {}, before, after, centre;
   for (int64_t k = std::ssize(taps) - 1; k > 0; --k) {
-    const float *before = lineAt(-k) + x, *after = lineAt(k) + x;
-    for (int64_t i = 0; i < kCount; ++i) sums[i] += taps[k] * (before[i] + after[i]);
+    for (int64_t i = 0; i < kCount; ++i) {
+      std::memcpy(&before, lineAt(-k) + x + i * kLanes, sizeof before);
+      std::memcpy(&after, lineAt(k) + x + i * kLanes, sizeof after);
+      sums[i] += taps[k] * (before + after);
+    }
   }
-  const float* centre = lineAt(0) + x;
-  for (int64_t i = 0; i < kCount; ++i) sums[i] += taps[0] * centre[i];
-  std::copy_n(sums, kCount, out + x);
+  for (int64_t i = 0; i < kCount; ++i) {
+    std::memcpy(&centre, lineAt(0) + x + i * kLanes, sizeof centre);
+    centre = sums[i] + taps[0] * centre;
+    std::memcpy(out + x + i * kLanes, &centre, sizeof centre);
+  }
 }
 
 // out[x] := the sum over k of taps[|k|] lineAt(k)[x]. `out` is none of the lines.
-template <class LineAt>
+template <class Vector, class LineAt>
 void SumTaps(float* out, int64_t length, std::span<const float> taps, const LineAt& lineAt) {
+  // Enough independent sums to hide the latency of an addition, few enough to stay in registers.
+  constexpr int64_t kCount = 4, kBlock = kCount * sizeof(Vector) / sizeof(float);
   if (length < kBlock) {
-    for (int64_t x = 0; x < length; ++x) SumBlock<1>(out, x, taps, lineAt);
+    for (int64_t x = 0; x < length; ++x) SumBlock<float, 1>(out, x, taps, lineAt);
     return;
   }
   // The last block steps back to end with the line, and computes a few pixels twice.
   for (int64_t x = 0; x < length; x += kBlock) {
-    SumBlock<kBlock>(out, std::min(x, length - kBlock), taps, lineAt);
+    SumBlock<Vector, kCount>(out, std::min(x, length - kBlock), taps, lineAt);
   }
 }
 
@@ -149,19 +156,19 @@ void Blur(Plane<const float> src, Plane<float> dst, const IppFilterGaussianSpec&
     rows[height - 1 + k] = replicate ? rows[height - 1] : src.Row(height - 1 + k);
   }
 
-  scratch.split.Run([&](Share share) {
+  scratch.split.RunWithVectors([&]<class Vector>(Share share) {
     float* line = scratch.Line(share);
     for (int64_t y = share.begin; y < share.end; ++y) {
       if (scratch.InRing(share, y + spec.radius)) save(share, y + spec.radius);
-      SumTaps(line, width, spec.columnTaps, [&](int64_t k) { return rows[y + k]; });
+      SumTaps<Vector>(line, width, spec.columnTaps, [&](int64_t k) { return rows[y + k]; });
       if (replicate) {
         ReplicateEnds(line, width, reachX, reachX);
       } else {
         for (const int64_t x : {-reachX, width}) {
-          SumTaps(line + x, reachX, spec.columnTaps, [&](int64_t k) { return src.Row(y + k) + x; });
+          SumTaps<Vector>(line + x, reachX, spec.columnTaps, [&](int64_t k) { return src.Row(y + k) + x; });
         }
       }
-      SumTaps(dst.Row(y), width, spec.rowTaps, [&](int64_t k) { return line + k; });
+      SumTaps<Vector>(dst.Row(y), width, spec.rowTaps, [&](int64_t k) { return line + k; });
     }
   });
 }

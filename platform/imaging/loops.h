@@ -28,14 +28,19 @@ class RowSplit {
   int32_t Workers() const { return static_cast<int32_t>(DivideRoundingUp(rows, rowsPerShare)); }
   int32_t RowsPerShare() const { return rowsPerShare; }
 
-  // Runs loop(share) for every share, on the chosen code path.
+  // Calls loop<the code path's vector>(share) for every share.
   template <class Loop>
-  void Run(const Loop& loop) const {
+  void RunWithVectors(const Loop& loop) const {
     ParallelFor(Workers(), [&](int32_t worker) {
       const int32_t begin = worker * rowsPerShare;
       const Share share{worker, begin, begin + std::min(rowsPerShare, rows - begin)};
-      RunOnCodePath([&] { loop(share); });
+      RunOnCodePath([&]<class Vector>() { loop.template operator()<Vector>(share); });
     });
+  }
+
+  template <class Loop>
+  void Run(const Loop& loop) const {
+    RunWithVectors([&]<class>(Share share) { loop(share); });
   }
 
   template <class Loop>
