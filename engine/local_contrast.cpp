@@ -20,10 +20,10 @@ int32_t WholeRadius(float radius) {
 
 void KrImage::LocalContrast(const KrImage& source, float radius1, float weight1, float radius2,
                             float weight2) {
-  AllocateIfEmpty(source);
   KrImage pass;
   if (radius1 > 0) {
     pass.LocalAutoLevelsPass(source, WholeRadius(radius1), true);
+    AllocateIfEmpty(source);  // only now, so as to reuse a plane that the pass has released
     Blend(pass, source, weight1);
   } else {
     CopyFrom(source);

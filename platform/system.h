@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #ifdef _WIN32
 #define GRAYLITH_EXPORT __declspec(dllexport)
@@ -15,7 +16,8 @@ namespace graylith {
 // and would crash the host if it unloaded the code that they wait in.
 void PinModule();
 
-// Asks for the block to be backed by huge pages, where the system offers them.
+// Asks for whole, aligned huge pages to be backed as such, where the system offers that.
+constexpr int64_t kHugePageBytes = int64_t{2} << 20;
 void AdviseHugePages(void* block, size_t bytes);
 
 }  // namespace graylith

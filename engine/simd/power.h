@@ -84,7 +84,8 @@ inline Float4 Scaled(Float4 z, Float4 exponent) {
 }
 
 // x^y in general. Each step overrides some lanes of what the steps before it gave.
-[[gnu::noinline]] inline Float4 WithSpecialCases(Float4 x, Float4 y, Float4 fraction, Float4 exponent) {
+[[gnu::noinline]] inline Float4 WithSpecialCases(Float4 x, Float4 y, Float4 fraction,
+                                                 Float4 exponent) {
   const Float4 magnitude = AbsFloat4(x), infinity = InfinityFloat4();
   const Float4 signIfOdd = x & FromBits(BitsOf(AbsFloat4(y) + 0x1p23f) << 31);
   Float4 z = Scaled(fraction, exponent);
@@ -98,11 +99,13 @@ inline Float4 Scaled(Float4 z, Float4 exponent) {
   const Float4Mask zero = IsZeroOrSubnormalFloat4(x);
   z = PowZeroBaseFloat4(zero, y, z);
   z = SelectFloat4(x < 0, SelectFloat4(y == RoundFloat4(y), z | signIfOdd, NanFloat4()), z);
-  if (AllFloat4Mask(IsFiniteFloat4(x) & IsFiniteFloat4(y) & (IsFiniteFloat4(exponent) | zero))) return z;
+  if (AllFloat4Mask(IsFiniteFloat4(x) & IsFiniteFloat4(y) & (IsFiniteFloat4(exponent) | zero)))
+    return z;
 
   // An infinite exponent, an infinite base, and NaN.
   const Float4 limit = SelectFloat4((magnitude > 1) ^ SignBitFloat4(y), infinity, 0);
-  z = SelectFloat4(IsFiniteFloat4(y) & IsFiniteFloat4(exponent), z, SelectFloat4(magnitude == 1, 1, limit));
+  z = SelectFloat4(IsFiniteFloat4(y) & IsFiniteFloat4(exponent), z,
+                   SelectFloat4(magnitude == 1, 1, limit));
   const Float4 ofInfinity = SelectFloat4(y < 0, 0, infinity | signIfOdd);
   z = SelectFloat4(IsFiniteFloat4(x), z, SelectFloat4(y == 0, 1, ofInfinity));
   const Float4Mask yIsNan = IsNanFloat4(y);
@@ -113,7 +116,8 @@ inline Float4 Scaled(Float4 z, Float4 exponent) {
 inline Float4 Finish(Float4 x, Float4 y, const Power& power) {
   constexpr float kSafeExponent = 120;
   const Float4 fraction = Exponential(power.u);
-  const Float4Mask ordinary = (x > 0x1p-126f) & (x < InfinityFloat4()) & (AbsFloat4(power.exponent) < kSafeExponent);
+  const Float4Mask ordinary =
+      (x > 0x1p-126f) & (x < InfinityFloat4()) & (AbsFloat4(power.exponent) < kSafeExponent);
   if (AllFloat4Mask(ordinary)) return Scaled(fraction, power.exponent);
   return WithSpecialCases(x, y, fraction, power.exponent);
 }

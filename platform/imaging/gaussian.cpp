@@ -165,7 +165,8 @@ void Blur(Plane<const float> src, Plane<float> dst, const IppFilterGaussianSpec&
         ReplicateEnds(line, width, reachX, reachX);
       } else {
         for (const int64_t x : {-reachX, width}) {
-          SumTaps<Vector>(line + x, reachX, spec.columnTaps, [&](int64_t k) { return src.Row(y + k) + x; });
+          SumTaps<Vector>(line + x, reachX, spec.columnTaps,
+                          [&](int64_t k) { return src.Row(y + k) + x; });
         }
       }
       SumTaps<Vector>(dst.Row(y), width, spec.rowTaps, [&](int64_t k) { return line + k; });

@@ -17,14 +17,22 @@ struct alignas(kAlignment) Header {
 
 constexpr int64_t kLargeBytes = int64_t{1} << 20;
 
+// Whole huge pages for a block that can fill one. A ragged end would be hundreds of small pages,
+// all of them for one thread to touch while the others wait.
+int64_t Granule(int64_t bytes) { return bytes >= kHugePageBytes ? kHugePageBytes : kAlignment; }
+
 Header* NewBlock(int64_t bytes) {
-  void* memory = operator new (sizeof(Header) + bytes, std::align_val_t{kAlignment}, std::nothrow);
+  const int64_t granule = Granule(bytes);
+  const int64_t total = DivideRoundingUp(kAlignment + bytes, granule) * granule;
+  void* memory = operator new(total, static_cast<std::align_val_t>(granule), std::nothrow);
   if (!memory) return nullptr;
-  if (bytes >= kLargeBytes) AdviseHugePages(memory, sizeof(Header) + bytes);
+  if (granule == kHugePageBytes) AdviseHugePages(memory, total);
   return new (memory) Header{bytes};
 }
 
-void DeleteBlock(Header* block) { operator delete (block, std::align_val_t{kAlignment}); }
+void DeleteBlock(Header* block) {
+  if (block) operator delete(block, static_cast<std::align_val_t>(Granule(block->bytes)));
+}
 
 // Touching fresh pages costs more than most of the arithmetic done on them, so a released large
 // block waits for the next request of its size. It waits only while another is in use: between runs
