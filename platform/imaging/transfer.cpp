@@ -10,11 +10,15 @@ namespace {
 
 constexpr auto kToFloat = [](auto sample) { return static_cast<float>(sample); };
 
+// The bounds are data and not constants, which GCC would turn into masks in place of min and max.
 template <class Sample>
-constexpr auto kSaturate = [](float value) {
-  constexpr float kLargest = std::numeric_limits<Sample>::max();
-  const float positive = value > 0 ? value : 0;  // NaN fails the comparison
-  return static_cast<Sample>(static_cast<int32_t>(positive < kLargest ? positive : kLargest));
+struct Saturate {
+  float least = 0, largest = std::numeric_limits<Sample>::max();
+
+  Sample operator()(float value) const {
+    const float raised = value > least ? value : least;  // NaN fails the comparison
+    return static_cast<Sample>(raised < largest ? raised : largest);
+  }
 };
 
 template <class Sample>
@@ -156,12 +160,12 @@ IppStatus ippiConvert_16u32f_C1R(const uint16_t* src, int32_t srcStep, float* ds
 
 IppStatus ippiConvert_32f8u_C1R(const float* src, int32_t srcStep, uint8_t* dst, int32_t dstStep,
                                 IppiSize size, IppRoundMode) {
-  return Map(size, kSaturate<uint8_t>, Plane{dst, dstStep}, Plane{src, srcStep});
+  return Map(size, Saturate<uint8_t>(), Plane{dst, dstStep}, Plane{src, srcStep});
 }
 
 IppStatus ippiConvert_32f16u_C1R(const float* src, int32_t srcStep, uint16_t* dst, int32_t dstStep,
                                  IppiSize size, IppRoundMode) {
-  return Map(size, kSaturate<uint16_t>, Plane{dst, dstStep}, Plane{src, srcStep});
+  return Map(size, Saturate<uint16_t>(), Plane{dst, dstStep}, Plane{src, srcStep});
 }
 
 }  // namespace graylith
