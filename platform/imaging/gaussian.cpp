@@ -52,10 +52,13 @@ void ComputeTaps(std::span<float> taps, int32_t radius, double sigma) {
   taps[0] = 1 - others;
 }
 
+template <class Vector>
+constexpr int64_t kLanesOf = int64_t{sizeof(Vector)} / int64_t{sizeof(float)};
+
 // kCount vectors of SumTaps's output, from x on.
 template <class Vector, int64_t kCount, class LineAt>
 void SumBlock(float* out, int64_t x, std::span<const float> taps, const LineAt& lineAt) {
-  constexpr int64_t kLanes = sizeof(Vector) / sizeof(float);
+  constexpr int64_t kLanes = kLanesOf<Vector>;
   Vector sums[kCount] = {}, before, after, centre;
   for (int64_t k = std::ssize(taps) - 1; k > 0; --k) {
     for (int64_t i = 0; i < kCount; ++i) {
@@ -75,7 +78,7 @@ void SumBlock(float* out, int64_t x, std::span<const float> taps, const LineAt& 
 template <class Vector, class LineAt>
 void SumTaps(float* out, int64_t length, std::span<const float> taps, const LineAt& lineAt) {
   // Enough independent sums to hide the latency of an addition, few enough to stay in registers.
-  constexpr int64_t kCount = 4, kBlock = kCount * sizeof(Vector) / sizeof(float);
+  constexpr int64_t kCount = 4, kBlock = kCount * kLanesOf<Vector>;
   if (length < kBlock) {
     for (int64_t x = 0; x < length; ++x) SumBlock<float, 1>(out, x, taps, lineAt);
     return;

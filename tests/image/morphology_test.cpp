@@ -1,5 +1,7 @@
 #include "image/morphology.h"
 
+#include <cmath>
+
 #include "tests/support/images.h"
 
 namespace graylith {
@@ -50,7 +52,7 @@ TEST(Morphology, AnyMaskMatchesTheModelWithEitherBorder) {
         Mask{4, std::vector<uint8_t>(16, 1)}}) {
     const auto dilated = [&](const model::Plane& in) {
       return model::Plane(in.width, in.height, [&](int x, int y) {
-        double best = -kInfinity;
+        double best = -HUGE_VAL;
         for (int cell = 0; cell < mask.side * mask.side; ++cell) {
           if (mask.cells[cell])
             best = std::max(best, in(x + cell % mask.side - 1, y + cell / mask.side - 1));

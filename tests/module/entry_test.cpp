@@ -14,7 +14,7 @@ TEST(Entry, AboutTouchesNothing) {
 
 TEST(Entry, InstanceIsMadeOnceAndUnlockedAfterEverySelector) {
   StandInHost host;
-  for (const int16_t selector : {6, -1, 1, 2, 3, 4, 5}) {
+  for (const int16_t selector : std::vector<int16_t>{6, -1, 1, 2, 3, 4, 5}) {
     EXPECT_EQ(host.Call(selector), 0) << selector;
     EXPECT_EQ(host.handles.LockCount(), 0) << selector;
   }

@@ -64,7 +64,7 @@ TEST(Scripting, ShowDialogFollowsParametersAndThenPlayInfo) {
   StandInHost host;
   host.Call(SelectorParameters);
   EXPECT_EQ(Stored<uint8_t>(host, 0), 1);
-  for (const int16_t playInfo : {0, 1, 2}) {
+  for (int16_t playInfo = 0; playInfo <= 2; ++playInfo) {
     host.scripting.parameters.playInfo = playInfo;
     EXPECT_EQ(host.Call(SelectorStart), 0);  // with no descriptor to open
     EXPECT_EQ(Stored<uint8_t>(host, 0), playInfo == 1);

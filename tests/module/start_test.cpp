@@ -127,7 +127,7 @@ TEST(Start, AHostThatDoesNotDeliverIsReported) {
 TEST(Start, AnUnknownOperationReturnsEverySampleUnchanged) {
   for (const int32_t depth : {8, 16}) {
     Document before{256, 256, 3, depth};
-    for (int i = 0; i < 1 << depth; ++i) before.Set(i % 256, i / 256, 1, i);
+    for (int i = 0; i < (depth == 8 ? 256 : 65536); ++i) before.Set(i % 256, i / 256, 1, i);
     Document document = before;
     ASSERT_EQ(StandInHost().Filter(document, {{"OPER", 0}}), 0);
     EXPECT_TRUE(document == before);
@@ -138,7 +138,7 @@ TEST(Start, SurvivesRandomDocumentsAndSettings) {
   std::mt19937 random(2);
   const auto below = [&](int32_t limit) { return static_cast<int32_t>(random() % limit); };
   const auto number = [&](double usual) {
-    const double wild[] = {NAN,   INFINITY, -INFINITY, 1e300, -1e30, 1e30,
+    const double wild[] = {NAN,   HUGE_VAL, -HUGE_VAL, 1e300, -1e30, 1e30,
                            1e-42, -0.0,     0,         -3,    0.5,   3000};
     return below(8) == 0 ? wild[below(std::size(wild))] : usual * below(1000) / 1000;
   };

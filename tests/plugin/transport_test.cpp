@@ -26,7 +26,7 @@ TEST(Transport, EveryRoadInAndOutReturnsTheSamples) {
       const FilterJob job = JobFor(in, out);
 
       KrImage image = OnEveryPath([&] {
-        KrImage scaled(45, height, in.planes);
+        KrImage scaled(in.width, in.height, in.planes);
         Pre(&scaled, &job);
         return scaled;
       });

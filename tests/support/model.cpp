@@ -152,7 +152,7 @@ Plane Blur(const Plane& in, float sigma) {
 }
 
 Plane Maximum(const Plane& in, int radius) {
-  return Separably(in, radius, -INFINITY,
+  return Separably(in, radius, -HUGE_VAL,
                    [](double best, double v, int) { return v > best ? v : best; });
 }
 
