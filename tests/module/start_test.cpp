@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <span>
+#include <thread>
 
 #include "tests/support/documents.h"
 #include "tools/host/stand_in_host.h"
@@ -170,14 +171,24 @@ TEST(Start, SurvivesRandomDocumentsAndSettings) {
   EXPECT_GT(successes, 150);
 }
 
-TEST(Start, LoadRunAndUnloadCanBeRepeated) {
+TEST(Start, LoadRunAndUnloadCanBeRepeatedOnAnyThread) {
   const Document before = NoisyDocument(300, 240);
-  for (int round = 0; round < 30; ++round) {
+  PluginEntry* entry = nullptr;
+  const auto loadRunAndUnload = [&] {
     Document document = before;
-    ASSERT_EQ(StandInHost().Filter(document), 0);  // unloads while the workers are still spinning
-    if (round % 29 == 0) {
-      EXPECT_TRUE(IsFiltered(document, before, {0, 0, 240, 300}));
+    {
+      StandInHost host;
+      entry = &host.module.Entry();
+      EXPECT_EQ(host.Filter(document), 0);
     }
+    EXPECT_TRUE(IsFiltered(document, before, {0, 0, 240, 300}));
+  };
+  for (int round = 0; round < 15; ++round) {
+    loadRunAndUnload();
+    std::thread(loadRunAndUnload).join();
+    // The workers still wait in the module's code, so it must still be there to call.
+    AboutRecord about{};
+    entry(SelectorAbout, &about, nullptr, nullptr);
   }
 }
 
