@@ -90,7 +90,7 @@ void KrImage::ApplyTonalMask(const KrImage& source, const KrImage& adjusted, flo
   mask.Add(light);
   mask.Add(middle);
   mask.ClampTo(1);
-  for (int32_t i = 1; i < source.planeCount; ++i) Channel(i).CopyFrom(mask);
+  for (int32_t i = 1; i < planeCount; ++i) Channel(i).CopyFrom(mask);
 
   KrImage beneath;
   beneath.AssignComplement(*this);

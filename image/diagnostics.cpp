@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iomanip>
 #include <locale>
+#include <stdexcept>
+#include <string>
 
 #include "image/kr_image.h"
 #include "image/plane_loops.h"

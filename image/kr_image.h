@@ -199,13 +199,15 @@ class KrImage {
   void BoxFilter(const KrImage& source, int32_t radius);
   void BoxFilterBorder(const KrImage& source, int32_t radius, BorderKind border, float borderValue,
                        bool divideByArea);
+  // Boxes that add up to about a Gaussian of this sigma, which must be finite.
   void BoxGaussianBlur(const KrImage& source, float sigma, int32_t passes);
   // Smooths where the local variance is small beside epsilon, and keeps edges.
   void SelfGuidedFilter(const KrImage& source, int32_t radius, float epsilon);
 
   // --- Recursive Gaussian (recursive_gaussian.cpp)
 
-  // Costs the same at any sigma. In place too. Below 3 × 3 pixels: std::invalid_argument.
+  // Costs the same at any sigma, but is a blur only from about 0.5 up. In place too.
+  // Below 3 × 3 pixels: std::invalid_argument.
   void RecursiveGaussianBlur(const KrImage& source, double sigma);
   // Forwards and backwards along each row of plane 0. Taps are b0 to b3, then a0 to a3.
   void RecursiveGaussianRows(const double boundary[9], const double backwardTaps[8],
@@ -218,6 +220,7 @@ class KrImage {
   void SigmoidalContrast(float gain, float midpoint);
   void SigmoidalContrast(const KrImage& source, float gain, float midpoint);
   // A sigmoid about 0.5, or for a negative strength its inverse. Within ±0.5, a copy.
+  // Below about -25 the inverse runs out of precision near white.
   void SignedSigmoidalContrast(float strength);
   void SignedSigmoidalContrast(const KrImage& source, float strength);
   // Sharpens where every plane is brighter than its blur by more than the threshold.
@@ -245,7 +248,8 @@ class KrImage {
 
   // --- Local levels without borders (inset_levels.cpp)
 
-  // The result lacks a frame of radius + 4 pixels. One plane only: else std::invalid_argument.
+  // The result lacks a frame of radius + 4 pixels, so the source must be larger than that frame.
+  // Detail needs a radius of 1 or more. One plane only: else std::invalid_argument.
   void LocalAutoLevelsPassInset(const KrImage& source, int32_t radius, bool withDetail);
 
   // --- CIE L*a*b* (lab.cpp)

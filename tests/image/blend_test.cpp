@@ -48,6 +48,9 @@ TEST(Blend, TonalMaskFollowsTheLumaOfTheSource) {
 
   gray.ApplyTonalMask(color.Channel(0), adjusted.Channel(0), 1.5f, 0.5f, -0.25f);
   EXPECT_TRUE(Follows(gray, pixel, color.Channel(0), adjusted, color));
+  gray.CopyFrom(adjusted.Channel(0));  // one plane, as the destination of a source of three
+  gray.ApplyTonalMask(color, gray, 1.5f, 0.5f, -0.25f);
+  EXPECT_TRUE(Identical(gray, result.Channel(0)));
   EXPECT_THROW(gray.ApplyTonalMask(Noise(kSize, 2), adjusted, 1, 1, 1), std::invalid_argument);
 }
 
