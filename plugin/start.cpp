@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "image/no_memory_error.h"
+#include "platform/float_mode.h"
 #include "platform/system.h"
 #include "plugin/filter_job.h"
 #include "plugin/plugin_instance.h"
@@ -51,10 +52,11 @@ bool BuffersHoldRowsOf(const FilterRecord& record, int64_t width) {
          std::abs(int64_t{record.outRowBytes}) >= rowBytes;
 }
 
-ErrorCode RunJob(const FilterJob& job, const JobOptions& options) {
+ErrorCode RunJob(const FilterJob& job, const ParameterBlock& settings) {
   PinModule();
+  const DefaultFloatMode floatMode;
   try {
-    job.Run(options);
+    job.Run(OptionsFrom(settings));
     return kNoError;
   } catch (const NO_MEMORY_ERROR&) {
     return kOutOfMemory;
@@ -63,7 +65,8 @@ ErrorCode RunJob(const FilterJob& job, const JobOptions& options) {
   }
 }
 
-ErrorCode Filter(FilterRecord& record, const JobOptions& options) {
+// The settings are a copy, for the host may move its block while it makes the buffers.
+ErrorCode Filter(FilterRecord& record, ParameterBlock settings) {
   const std::optional<SampleDepth> depth = DepthCode(record.depth);
   if (!depth || record.planes < kColorPlanes) return kUnsupportedMode;
 
@@ -85,7 +88,7 @@ ErrorCode Filter(FilterRecord& record, const JobOptions& options) {
       .height = static_cast<int32_t>(height),
       .depthCode = *depth,
   };
-  return RunJob(job, options);
+  return RunJob(job, settings);
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ void PluginInstance::OnStart() {
   ReadScriptParameters();
   if (*result != kNoError) return;
   const ParameterBlock* block = Parameters();
-  *result = block ? Filter(*filterRecord, OptionsFrom(*block)) : kOutOfMemory;
+  *result = block ? Filter(*filterRecord, *block) : kOutOfMemory;
 }
 
 }  // namespace graylith

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include <cmath>
 #include <random>
@@ -133,6 +134,24 @@ TEST(Start, AnUnknownOperationReturnsEverySampleUnchanged) {
     ASSERT_EQ(StandInHost().Filter(document, {{"OPER", 0}}), 0);
     EXPECT_TRUE(document == before);
   }
+}
+
+TEST(Start, TheHostsFloatingPointModeNeitherMattersNorChanges) {
+  StandInHost host;
+  Document usual = NoisyDocument(45, 230, 3, 32), unusual = usual;
+  const Settings settings = {{"GAMF", 0.7}, {"BOIN", 1e300}};
+  ASSERT_EQ(host.Filter(usual, settings), 0);
+
+  constexpr unsigned kTrapsAndTruncates =
+      _MM_MASK_INEXACT | _MM_ROUND_TOWARD_ZERO | _MM_FLUSH_ZERO_ON;
+  const unsigned before = _mm_getcsr();
+  _mm_setcsr(kTrapsAndTruncates);
+  const ErrorCode result = host.Filter(unusual, settings);
+  const unsigned after = _mm_getcsr();
+  _mm_setcsr(before);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(after, kTrapsAndTruncates);
+  EXPECT_TRUE(unusual == usual);
 }
 
 TEST(Start, SurvivesRandomDocumentsAndSettings) {
