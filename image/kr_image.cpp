@@ -9,7 +9,6 @@
 #include "platform/imaging/imaging.h"
 
 namespace graylith {
-namespace {
 
 void AllocatePlanes(float** planes, int32_t* steps, int32_t count, IppiSize size) {
   for (int32_t i = 0; i < count; ++i) {
@@ -18,8 +17,6 @@ void AllocatePlanes(float** planes, int32_t* steps, int32_t count, IppiSize size
   }
 }
 
-}  // namespace
-
 // The constructors delegate, so that the destructor runs if they throw.
 KrImage::KrImage(int32_t columns, int32_t rows, int32_t planes)
     : KrImage({columns, rows}, planes) {}
@@ -27,6 +24,8 @@ KrImage::KrImage(int32_t columns, int32_t rows, int32_t planes)
 KrImage::KrImage(IppiSize size, int32_t planes) : KrImage() { Allocate(size, planes); }
 
 KrImage::KrImage(float* buffer, IppiSize size, int32_t planes) : KrImage() {
+  if (int64_t{size.width} * size.height > INT32_MAX || size.width > INT32_MAX / 4)
+    throw NO_MEMORY_ERROR();
   Reshape(size, planes, ExternalBuffer);
   ForEachPlane(*this, [&](int32_t i) {
     planeData[i] = buffer + ptrdiff_t{i} * width * height;

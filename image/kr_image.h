@@ -34,21 +34,24 @@ enum BorderKind : int32_t {
   BorderMirror = 4,  // the edge pixel is not repeated
 };
 
+// Allocates `count` planes into the two arrays. Throws NO_MEMORY_ERROR at the first that fails.
+void AllocatePlanes(float** planes, int32_t* steps, int32_t count, IppiSize size);
+
 // A planar image of floats, nominally in [0, 1].
 //
 // Layout. Each plane is allocated by itself. Rows begin on 64-byte boundaries and are padded to a
 // multiple of 64 bytes, so images of one width have one stride.
 //
 // Ownership. An image is empty, owns its planes, or is a view of a parent's pixels and must die
-// before the parent. It can be moved but not copied; CopyFrom copies pixels. As with std::span,
-// `const` guards the image's shape and not its pixels.
+// before the parent dies, grows or is assigned to. It can be moved but not copied; CopyFrom copies
+// pixels. As with std::span, `const` guards the image's shape and not its pixels.
 //
 // Operations. The image is the destination and sources are arguments. An empty destination is first
 // allocated like the source, which may throw NO_MEMORY_ERROR; any other must have the source's
 // size. The destination may be a source where there is an overload without one, in all arithmetic,
 // and wherever a comment says "in place too".
 //
-// Threads. There is no shared state: threads may read one image, and write disjoint views of it.
+// Threads. Images share no state: threads may read one image, and write disjoint views of it.
 class KrImage {
  public:
   // --- Life, access and views (kr_image.cpp)
@@ -92,7 +95,8 @@ class KrImage {
   KrImage Inset(int32_t margin) const;
   KrImage Region(int32_t x, int32_t y, int32_t columns, int32_t rows) const;
   KrImage Region(IppiRect rect) const;
-  // Makes this a view of band `index` of `count`. The last band takes the rows that remain.
+  // Makes this empty image a view of band `index` of `count`. The last band takes the rows that
+  // remain.
   void AttachBand(const KrImage& source, IppiSize bandSize, int32_t index, int32_t count,
                   int32_t overlap);
 

@@ -1,5 +1,6 @@
 #include "image/morphology.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "image/kr_image.h"
@@ -19,7 +20,7 @@ int32_t CheckedSide(int32_t radius) {
 template <class Primitive, class... Extra>
 void ApplyApart(const KrImage& source, KrImage& destination, Primitive primitive, Extra... extra) {
   if (source.Data() != destination.Data()) return Apply(source, destination, primitive, extra...);
-  KrImage result(destination.Size(), destination.PlaneCount());
+  KrImage result = destination.Copy();  // so that a refused call changes nothing
   Apply(source, result, primitive, extra...);
   destination.CopyFrom(result);
 }
@@ -48,6 +49,7 @@ void MaskFilterInMemory(const KrImage& source, KrImage& destination, const uint8
 template <class Query, class Primitive>
 void SquareFilter(const KrImage& source, KrImage& destination, int32_t radius, Query query,
                   Primitive primitive) {
+  radius = std::min(radius, std::max(destination.Width(), destination.Height()));  // no overflow
   const IppiSize maskSize{2 * radius + 1, 2 * radius + 1};
   int64_t bufferSize = 0;
   query(destination.Width(), maskSize, &bufferSize);

@@ -16,8 +16,13 @@ namespace graylith {
 // and would crash the host if it unloaded the code that they wait in.
 void PinModule();
 
-// Asks for whole, aligned huge pages to be backed as such, where the system offers that.
+#ifdef _WIN32
+constexpr int64_t kHugePageBytes = 4096;  // larger ones need a privilege that users do not have
+#else
 constexpr int64_t kHugePageBytes = int64_t{2} << 20;
+#endif
+
+// Asks for whole, aligned huge pages to be backed as such.
 void AdviseHugePages(void* block, size_t bytes);
 
 }  // namespace graylith

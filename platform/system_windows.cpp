@@ -15,7 +15,6 @@ void PinModule() {
                      reinterpret_cast<LPCWSTR>(moduleHandle), &pinned);
 }
 
-// Large pages need a privilege that a photographer's account does not have.
 void AdviseHugePages(void*, size_t) {}
 
 }  // namespace graylith

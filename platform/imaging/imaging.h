@@ -1,12 +1,13 @@
 // The imaging layer: primitives on planes of samples.
 //
-// A plane is a pointer to its first pixel and a step, the bytes from one row to the next. No
-// function needs aligned planes, touches memory outside the region it is given (but for a border
-// that is said to be in memory), or throws. Filters allocate nothing: their scratch is a work
-// buffer from this layer's allocators, sized by a query on the thread that will make the call.
+// A plane is a pointer to its first pixel and a step, the bytes from one row to the next. Planes
+// need no alignment beyond their samples', and for interleaving, conversion and arithmetic none at
+// all. No function throws, or touches memory outside the region it is given (but for a border that
+// is said to be in memory). Filters allocate nothing: their scratch is a work buffer from this
+// layer's allocators, sized by a query on the thread that will make the call.
 //
-// Large calls are split by rows over the OpenMP team, except inside a parallel region. Results
-// depend neither on the number of threads nor on the code path.
+// Large calls that write a plane are split by rows over the OpenMP team, except inside a parallel
+// region. Results depend neither on the number of threads nor on the code path.
 //
 // In the suffixes, C1 and C3 are one channel and three interleaved ones, P3 three planes with one
 // step, R a region, and I in place.

@@ -25,6 +25,7 @@ TEST(KrImage, ImpossibleSizesAreOutOfMemory) {
                               {INT32_MAX, INT32_MAX}}) {
     EXPECT_THROW(KrImage(size, 2), NO_MEMORY_ERROR) << testing::PrintToString(size);
   }
+  EXPECT_THROW(KrImage(nullptr, {1 << 29, 1}, 1), NO_MEMORY_ERROR);
 }
 
 TEST(KrImage, MovingHandsOverThePlanes) {

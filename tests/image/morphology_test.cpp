@@ -42,6 +42,12 @@ TEST(Morphology, SquaresMatchTheModelExactly) {
   }
 }
 
+TEST(Morphology, TheLargestRadiusFindsThePlanesExtremum) {
+  KrImage image = RowOf({3, 1, 2});
+  image.MinFilter(image, INT32_MAX);
+  EXPECT_EQ(Pixels(image), std::vector(3, 1.f));
+}
+
 TEST(Morphology, AnyMaskMatchesTheModelWithEitherBorder) {
   struct Mask {
     int32_t side;
