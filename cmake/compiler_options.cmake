@@ -6,7 +6,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic)
 
-# Baseline x86-64, and every product rounded before it is added: results are the same everywhere.
+# Baseline x86-64, and every product rounded before it is added: the order of operations that the
+# source spells out decides the result.
 add_compile_options(-march=x86-64 -ffp-contract=off)
 
 # Nothing reads errno or the floating-point flags. Saying so changes no value, and lets loops with

@@ -29,6 +29,7 @@ float Dot4(const Record4& a, const Record4& b) {
 }
 
 // Whole groups of four are multiplied by the processor's estimate of the reciprocal, refined once.
+// Makers estimate differently, so a near tie between candidates may fall differently too.
 void DivideAll(std::span<float> values, float divisor) {
   const float estimate = _mm_cvtss_f32(_mm_rcp_ps(_mm_set1_ps(divisor)));
   const float reciprocal = (estimate + estimate) - (estimate * divisor) * estimate;

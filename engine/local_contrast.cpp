@@ -11,10 +11,8 @@ namespace {
 constexpr int32_t kTruncate = 4;
 constexpr float kEnvelopeSigmaPerRadius = 0.7f;
 
-int32_t WholeRadius(float radius) {
-  if (radius >= kLargestMaskRadius + 1) throw std::invalid_argument("the radius is too large");
-  return static_cast<int32_t>(radius);
-}
+// Truncates. What would not fit an int32 stays too large for a pass.
+int32_t WholeRadius(float radius) { return static_cast<int32_t>(std::min(radius, 0x1p30f)); }
 
 }  // namespace
 
@@ -35,6 +33,7 @@ void KrImage::LocalContrast(const KrImage& source, float radius1, float weight1,
 }
 
 void KrImage::LocalAutoLevelsPass(const KrImage& source, int32_t radius, bool withDetail) {
+  if (radius > kLargestMaskRadius) throw std::invalid_argument("the radius is too large");
   AllocateIfEmpty(source);
   assert(source.Stride() == Stride());
 
