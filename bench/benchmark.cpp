@@ -64,8 +64,9 @@ void RegisterRuns(IppiSize size) {
   add("32 bits", size, 32, {});
   add("automatic weights", size, 8, {{"BWFI", 7}});
   add("gamma", size, 8, {{"GAMF", 1.2}});
-  for (const int radius : {3, 50, 200})
+  for (const int radius : {3, 50, 200}) {
     add("radius " + std::to_string(radius), size, 8, {{"ALRA", 1.0 * radius}});
+  }
   add("a quarter of the pixels", {size.width / 2, size.height / 2}, 8, {});
   add("four times the pixels", {size.width * 2, size.height * 2}, 8, {});
   add("small pages", size, 8, {}, true);

@@ -81,8 +81,9 @@ void SearchGrayWeights(GrayWeights* result, const float* plane0, const float* pl
   *result = WeightsOf(WeightCandidates.front());
   for (const Record4& candidate : WeightCandidates) {
     float cost = 0;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
       cost += AbsFloat(AbsFloat(Dot4(candidate, differences[i])) - contrasts[i]);
+    }
     if (cost < leastCost) {
       leastCost = cost;
       *result = WeightsOf(candidate);

@@ -37,8 +37,7 @@ void KrImage::LocalAutoLevelsPass(const KrImage& source, int32_t radius, bool wi
   AllocateIfEmpty(source);
   assert(source.Stride() == Stride());
 
-  // A mask that covers the image from any pixel finds what a larger one would, and can be gigabytes
-  // smaller.
+  // A mask that covers the image from every pixel finds all that one of gigabytes would.
   const SquareMask mask(std::min(radius, std::max(width, height)));
   KrImage high, low;
   high.Dilate(source, mask.cells.data(), mask.side, true);

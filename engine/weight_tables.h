@@ -19,8 +19,9 @@ inline constexpr auto WeightCandidates = [] {
   std::array<Record4, (kSteps + 1) * (kSteps + 2) / 2> table{};
   auto* next = table.data();
   for (int a = 0; a <= kSteps; ++a) {
-    for (int b = 0; a + b <= kSteps; ++b)
+    for (int b = 0; a + b <= kSteps; ++b) {
       *next++ = {weight(a), weight(b), weight(kSteps - a - b), 0};
+    }
   }
   return table;
 }();
@@ -28,8 +29,7 @@ inline constexpr auto WeightCandidates = [] {
 constexpr int32_t kThumbnailSide = 96;
 
 // The thumbnail pixel that each one is compared with: a permutation without pattern, in which only
-// pixel 7181 is its own partner. The weights chosen for a picture depend on it, so it must not
-// change.
+// pixel 7181 is its own partner. Changing it would change some pictures' weights.
 inline constexpr auto PixelPartners = [] {
   constexpr int32_t kCount = kThumbnailSide * kThumbnailSide;
   std::array<int32_t, kCount> table{};
@@ -45,8 +45,9 @@ inline constexpr auto PixelPartners = [] {
   constexpr std::pair<int32_t, int32_t> kGiven[] = {
       {0, 869},  {1, 3733},    {2, 366},    {3, 5847},    {4, 7250},    {5, 8368},   {6, 909},
       {7, 5214}, {7181, 7181}, {9212, 711}, {9213, 5608}, {9214, 2352}, {9215, 1508}};
-  for (const auto& [pixel, partner] : kGiven)
+  for (const auto& [pixel, partner] : kGiven) {
     std::swap(table[pixel], *std::find(table.begin(), table.end(), partner));
+  }
   return table;
 }();
 

@@ -24,8 +24,9 @@ KrImage::KrImage(int32_t columns, int32_t rows, int32_t planes)
 KrImage::KrImage(IppiSize size, int32_t planes) : KrImage() { Allocate(size, planes); }
 
 KrImage::KrImage(float* buffer, IppiSize size, int32_t planes) : KrImage() {
-  if (int64_t{size.width} * size.height > INT32_MAX || size.width > INT32_MAX / 4)
+  if (int64_t{size.width} * size.height > INT32_MAX || size.width > INT32_MAX / 4) {
     throw NO_MEMORY_ERROR();
+  }
   Reshape(size, planes, ExternalBuffer);
   ForEachPlane(*this, [&](int32_t i) {
     planeData[i] = buffer + ptrdiff_t{i} * width * height;

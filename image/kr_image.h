@@ -95,8 +95,7 @@ class KrImage {
   KrImage Inset(int32_t margin) const;
   KrImage Region(int32_t x, int32_t y, int32_t columns, int32_t rows) const;
   KrImage Region(IppiRect rect) const;
-  // Makes this empty image a view of band `index` of `count`. The last band takes the rows that
-  // remain.
+  // Makes this empty image a view of band `index` of `count`. The last takes the remaining rows.
   void AttachBand(const KrImage& source, IppiSize bandSize, int32_t index, int32_t count,
                   int32_t overlap);
 
@@ -300,8 +299,7 @@ class KrImage {
   void Overlay(const KrImage& base, const KrImage& blend);
 
   // --- The host's interleaved rows, unscaled (plugin/strip_callbacks.cpp, plugin/transport.cpp)
-  // For one plane or three. Three planes of integers pass through temporaries as large as the
-  // image.
+  // For one plane or three. Three planes of integers pass through temporaries of their size.
 
   void Import8u(TempPlanes temp, const int32_t* tempSteps, const uint8_t* rows, int32_t rowBytes);
   void Import16u(TempPlanes temp, const int32_t* tempSteps, const uint16_t* rows, int32_t rowBytes);

@@ -11,8 +11,9 @@ namespace graylith {
 namespace {
 
 int32_t CheckedSide(int32_t radius) {
-  if (radius < 0 || radius > kLargestMaskRadius)
+  if (radius < 0 || radius > kLargestMaskRadius) {
     throw std::invalid_argument("no mask has this radius");
+  }
   return 2 * radius + 1;
 }
 
@@ -67,16 +68,18 @@ SquareMask::SquareMask(int32_t radius)
 void KrImage::Erode(const KrImage& source, const uint8_t* mask, int32_t side,
                     bool replicateBorder) {
   AllocateIfEmpty(source);
-  if (replicateBorder)
+  if (replicateBorder) {
     return MaskFilterWithBorder(source, *this, mask, side, ippiErodeBorder_32f_C1R);
+  }
   MaskFilterInMemory(source, *this, mask, side, ippiErode_32f_C1R);
 }
 
 void KrImage::Dilate(const KrImage& source, const uint8_t* mask, int32_t side,
                      bool replicateBorder) {
   AllocateIfEmpty(source);
-  if (replicateBorder)
+  if (replicateBorder) {
     return MaskFilterWithBorder(source, *this, mask, side, ippiDilateBorder_32f_C1R);
+  }
   MaskFilterInMemory(source, *this, mask, side, ippiDilate_32f_C1R);
 }
 

@@ -66,8 +66,9 @@ auto NewState(const double* taps) {
 }
 
 void RequireLength(int32_t length) {
-  if (length < kOrder)
+  if (length < kOrder) {
     throw std::invalid_argument("the recursive Gaussian needs 3 pixels each way");
+  }
 }
 
 }  // namespace

@@ -106,8 +106,9 @@ void KrImage::ApplyLut(const float* table, int32_t count) {
   const auto lookUp = [=](double index) {
     return table[index > 0 ? static_cast<int32_t>(std::min(index, count - 1.0)) : 0];
   };
-  for (int32_t y = 0; y < height; ++y)
+  for (int32_t y = 0; y < height; ++y) {
     std::transform(Row(0, y), Row(0, y) + width, Row(0, y), lookUp);
+  }
 }
 
 }  // namespace graylith

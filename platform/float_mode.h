@@ -5,8 +5,7 @@
 namespace graylith {
 
 // For its lifetime, this thread rounds to nearest, keeps subnormals and traps on nothing, as the
-// worker threads do. A host may have chosen otherwise, and our loops compute NaN as a matter of
-// course.
+// worker threads do. A host may have chosen otherwise, and our loops routinely compute NaN.
 class DefaultFloatMode {
  public:
   DefaultFloatMode() { _mm_setcsr(_MM_MASK_MASK); }

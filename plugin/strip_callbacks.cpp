@@ -23,8 +23,9 @@ void KrImage::ImportInterleaved(TempPlanes temp, const int32_t* tempSteps, const
   }
   const auto channels = Typed<Sample>(temp);
   Deinterleave(rows, rowBytes, channels.data(), tempSteps[0], Size());
-  for (int32_t k = 0; k < 3; ++k)
+  for (int32_t k = 0; k < 3; ++k) {
     ConvertToFloat(channels[k], tempSteps[k], Data(k), Step(k), Size());
+  }
 }
 
 template <class Sample>
@@ -35,8 +36,9 @@ void KrImage::ExportInterleaved(TempPlanes temp, const int32_t* tempSteps, Sampl
     return;
   }
   const auto channels = Typed<Sample>(temp);
-  for (int32_t k = 0; k < 3; ++k)
+  for (int32_t k = 0; k < 3; ++k) {
     ConvertFromFloat(Data(k), Step(k), channels[k], tempSteps[k], Size(), ippRndZero);
+  }
   Interleave(channels.data(), tempSteps[0], rows, rowBytes, Size());
 }
 

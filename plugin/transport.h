@@ -1,5 +1,4 @@
-// Pixels between a job's interleaved buffers and an image of the job's size. Host channel k is
-// plane k.
+// Pixels between a job's interleaved buffers and an image of its size. Channel k is plane k.
 //
 // Everything here throws std::invalid_argument for an unknown depth or for other than one or three
 // planes, and NO_MEMORY_ERROR for want of a temporary; both before anything is written.

@@ -16,8 +16,7 @@ inline Float4 NanFloat4(uint32_t payload = 0x102) { return FromBits(UInt4(0x7FC0
 // The significand, scaled into [0.5, 1).
 inline Float4 MantissaFloat4(Float4 a) { return (a & FromBits(Int4(kSignificandField))) | 0.5f; }
 
-// The unbiased exponent of a positive number: -127 for zero and subnormals, 128 for infinity and
-// NaN.
+// Unbiased, for a clear sign bit: -127 for zero and subnormals, 128 for infinity and NaN.
 inline Float4 ExponentFloat4(Float4 a) {
   return (FromBits(BitsOf<UInt4>(a) >> kSignificandBits) | 0x1p23f) - (0x1p23f + 127);
 }

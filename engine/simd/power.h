@@ -99,8 +99,9 @@ inline Float4 Scaled(Float4 z, Float4 exponent) {
   const Float4Mask zero = IsZeroOrSubnormalFloat4(x);
   z = PowZeroBaseFloat4(zero, y, z);
   z = SelectFloat4(x < 0, SelectFloat4(y == RoundFloat4(y), z | signIfOdd, NanFloat4()), z);
-  if (AllFloat4Mask(IsFiniteFloat4(x) & IsFiniteFloat4(y) & (IsFiniteFloat4(exponent) | zero)))
+  if (AllFloat4Mask(IsFiniteFloat4(x) & IsFiniteFloat4(y) & (IsFiniteFloat4(exponent) | zero))) {
     return z;
+  }
 
   // An infinite exponent, an infinite base, and NaN.
   const Float4 limit = SelectFloat4((magnitude > 1) ^ SignBitFloat4(y), infinity, 0);

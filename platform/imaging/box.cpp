@@ -27,8 +27,9 @@ class Axis {
   int64_t Resolve(int64_t i) const {
     if (Holds(i)) return i;
     if (border == ippBorderRepl) return i < 0 ? 0 : length - 1;
-    if (border == ippBorderMirror)
+    if (border == ippBorderMirror) {
       return length - 1 - std::abs(std::abs(i) % Period() - (length - 1));
+    }
     return i;
   }
 

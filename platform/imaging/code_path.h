@@ -14,8 +14,7 @@ CodePath CurrentCodePath();
 // For tests: from now on ippInit picks no better path than this one. Takes effect at once.
 void LimitCodePath(CodePath best);
 
-// A register of floats on each path, for the loop that a compiler does not vectorise well by
-// itself.
+// A register of floats on each path, for a loop that the compiler does not vectorise well.
 using Sse2Vector = float __attribute__((vector_size(16)));
 using Avx2Vector = float __attribute__((vector_size(32)));
 

@@ -126,8 +126,9 @@ IppStatus Morphology(Plane<const float> src, Plane<float> dst, IppiSize size, Ip
                      const IppiMorphState* spec, uint8_t* buffer) {
   if (!spec) return ippStsNullPtrErr;
   if (border != ippBorderRepl) return ippStsBorderErr;
-  if (spec->isFull)
+  if (spec->isFull) {
     return OverRectangle<Pick>(src, dst, size, spec->maskSize, spec->anchor, buffer);
+  }
   return OverMask<Pick>(src, dst, size, spec->mask, spec->maskSize, spec->anchor, border);
 }
 

@@ -80,8 +80,9 @@ TEST(Pipeline, WhatItCannotDoLeavesTheDocumentAsItWas) {
   }
   EXPECT_THROW(RunPipeline(twoPlanes, {}), std::invalid_argument);
   EXPECT_THROW(RunPipeline(image, {.radius1 = 0.5f}), IppStatus);
-  for (const int operation : {-1, 0, 5})
+  for (const int operation : {-1, 0, 5}) {
     RunPipeline(image, {.operation = operation, .radius1 = kInfinity});
+  }
   EXPECT_TRUE(Identical(image, picture));
 }
 

@@ -10,8 +10,9 @@ TEST(DoMP, HandsOutMatchingTilesOfTenRowsWithinBands) {
   for (const std::vector<int>& bands : cases) {
     std::vector<float> tileHeights;  // by row
     for (const int rows : bands) {
-      for (int y = 0; y < rows; ++y)
+      for (int y = 0; y < rows; ++y) {
         tileHeights.push_back(static_cast<float>(std::min(10, rows - y / 10 * 10)));
+      }
     }
     const auto height = static_cast<int32_t>(tileHeights.size());
     KrImage first = Filled({1, height}, 1, 0), second = Filled({1, height}, 1, 0);

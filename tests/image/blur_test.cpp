@@ -12,8 +12,7 @@ FilterCheck Gaussian(float sigma, int32_t truncate, int32_t frame = 0) {
 
 TEST(Blur, GaussianMatchesTheModel) {
   for (const IppiSize size : kAwkwardSizes) {
-    // With 3 threads or 8, the largest size has shares of more than four radii, down to less than
-    // one.
+    // A thread's share of the largest size ranges from many radii to less than one.
     for (const float sigma : {0.1f, 1.9f, 3.5f, 11.f}) Gaussian(sigma, 4).On(Noise(size, 2));
     Gaussian(1.6f, 5, 8).On(Noise({size.width + 16, size.height + 16}));
   }

@@ -51,8 +51,9 @@ TEST(BoxFilter, MatchesTheModelWithEveryBorder) {
         const model::Plane extended(
             in.width + 2 * radius, in.height + 2 * radius, [&](int i, int j) {
               const int x = i - radius, y = j - radius;
-              if (kind == BorderConstant && (x < 0 || y < 0 || x >= in.width || y >= in.height))
+              if (kind == BorderConstant && (x < 0 || y < 0 || x >= in.width || y >= in.height)) {
                 return 3.0;
+              }
               return kind == BorderMirror ? in(Mirrored(x, in.width), Mirrored(y, in.height))
                                           : in(x, y);
             });
@@ -62,8 +63,9 @@ TEST(BoxFilter, MatchesTheModelWithEveryBorder) {
       const FilterCheck check{
           [=](KrImage& out, const KrImage& in) { out.BoxFilterBorder(in, radius, kind, 3, false); },
           mean, 1e-5, true, frame};
-      for (const auto& [width, height] : kAwkwardSizes)
+      for (const auto& [width, height] : kAwkwardSizes) {
         check.On(Noise({width + 2 * frame, height + 2 * frame}));
+      }
     }
   }
 }

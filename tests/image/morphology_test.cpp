@@ -60,8 +60,9 @@ TEST(Morphology, AnyMaskMatchesTheModelWithEitherBorder) {
       return model::Plane(in.width, in.height, [&](int x, int y) {
         double best = -HUGE_VAL;
         for (int cell = 0; cell < mask.side * mask.side; ++cell) {
-          if (mask.cells[cell])
+          if (mask.cells[cell]) {
             best = std::max(best, in(x + cell % mask.side - 1, y + cell / mask.side - 1));
+          }
         }
         return best;
       });

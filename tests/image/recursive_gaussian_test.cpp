@@ -21,8 +21,9 @@ model::Plane RecursiveRows(model::Plane plane, double sigma) {
     std::vector<double> v;
     for (int x = -kBorder; x < plane.width + kBorder; ++x) v.push_back(plane(x, y));
     for (int pass = 0; pass < 2; ++pass) {
-      for (size_t n = 3; n < v.size(); ++n)
+      for (size_t n = 3; n < v.size(); ++n) {
         v[n] = (1 - a1 - a2 - a3) * v[n] + a1 * v[n - 1] + a2 * v[n - 2] + a3 * v[n - 3];
+      }
       std::ranges::reverse(v);
     }
     std::copy_n(&v[kBorder], plane.width, plane.pixels.begin() + ptrdiff_t{y} * plane.width);

@@ -46,9 +46,10 @@ TEST(Tone, UnsharpMaskSharpensWhereEveryPlaneHasDetail) {
   const auto pixel = [](double x, double d, double m) {
     return std::lerp(x, std::clamp(x + 1.5 * d, 0.0, 1.0), m);
   };
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(
         Matches(Model(result, i), model::Map(pixel, Model(source, i), detail(i), mask), 1e-5));
+  }
 }
 
 TEST(Tone, CubicLutReproducesACubicBetweenItsLevels) {

@@ -175,8 +175,10 @@ TEST(Start, SurvivesRandomDocumentsAndSettings) {
                          {"GAMC", below(2) == 0},
                          {"ALRA", number(40)},
                          {"BORA", number(40)}};
-    for (const char* key : {"GAMF", "ALIN", "BOIN", "T01R", "T01G", "T01B", "T02R", "T02G", "T02B"})
+    for (const char* key :
+         {"GAMF", "ALIN", "BOIN", "T01R", "T01G", "T01B", "T02R", "T02G", "T02B"}) {
       settings.push_back({key, number(3)});
+    }
 
     StandInHost host;
     Document again = document;

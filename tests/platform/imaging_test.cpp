@@ -31,8 +31,9 @@ TEST(Imaging, AReleasedPlaneServesTheNextOfItsSizeOnly) {
 TEST(Imaging, ExpAndLnAreWithinTwoUnitsInTheLastPlace) {
   std::vector<float> sweep = {-0.0f,  1,       kInfinity, -kInfinity, 88.72f,
                               88.73f, -103.9f, -104,      1e-45f};
-  for (uint64_t bits = 0; bits < 1ULL << 32; bits += 8191)
+  for (uint64_t bits = 0; bits < 1ULL << 32; bits += 8191) {
     sweep.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits)));
+  }
 
   const auto check = [&](void (KrImage::*apply)(), double (*exact)(double)) {
     const KrImage result = OnEveryPath([&] {

@@ -64,8 +64,9 @@ TEST(Transport, SamplesAreTruncatedAndSaturated) {
       Post(&image, &image, 0, false, &job, false);
       return std::move(*ImportJobInput(&job));
     });
-    for (int x = 0; x < 90; ++x)
+    for (int x = 0; x < 90; ++x) {
       EXPECT_EQ(out.Get(x, 0, 0), expected[x % 9]) << depth << " bits, " << values[x % 9];
+    }
   }
 }
 

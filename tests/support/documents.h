@@ -14,8 +14,9 @@ inline Document NoisyDocument(int32_t width, int32_t height, int32_t planes = 3,
   std::mt19937 random;
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
-      for (int32_t k = 0; k < planes; ++k)
+      for (int32_t k = 0; k < planes; ++k) {
         document.Set(x, y, k, static_cast<double>(random() % 1001) / 1000 * document.White());
+      }
     }
   }
   return document;

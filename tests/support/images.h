@@ -40,8 +40,9 @@ testing::AssertionResult Identical(const KrImage& actual, const KrImage& expecte
 template <class Formula, class... Images>
 testing::AssertionResult Follows(const KrImage& result, Formula formula, const KrImage& first,
                                  const Images&... others) {
-  if (result.PlaneCount() != first.PlaneCount())
+  if (result.PlaneCount() != first.PlaneCount()) {
     return testing::AssertionFailure() << "plane counts differ";
+  }
   for (int32_t i = 0; i < result.PlaneCount(); ++i) {
     auto matches =
         Matches(Model(result, i), model::Map(formula, Model(first, i), Model(others, i)...), 1e-5);

@@ -41,8 +41,9 @@ Plane AutoWeighted(const Rgb& in, const int* partners) {
   for (int a = 0; a <= 20; ++a) {
     for (int b = 0; a + b <= 20; ++b) {
       std::array<double, 4> w{0, a / 20.0, b / 20.0, (20 - a - b) / 20.0};
-      for (const auto& d : pairs)
+      for (const auto& d : pairs) {
         w[0] += std::abs(std::abs(w[1] * d[0] + w[2] * d[1] + w[3] * d[2]) - d[3] / largest);
+      }
       best = std::min(best, w);
     }
   }
@@ -74,8 +75,9 @@ Color Toned(double x, const Options& options) {
   const Color tint2{options.tint2[0], options.tint2[1], options.tint2[2]};
   Color tone, out;
   for (int k = 0; k < 3; ++k) tone[k] = std::lerp(x * x, x, double{options.tint1[k]});
-  for (int k = 0; k < 3; ++k)
+  for (int k = 0; k < 3; ++k) {
     out[k] = std::lerp(tone[k], Luma(tone) + tint2[k] - Luma(tint2), tone[k] / 2);
+  }
   return out;
 }
 

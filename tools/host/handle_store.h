@@ -10,8 +10,7 @@
 namespace graylith {
 
 // The host's handles, as awkward as a real host's may be: new blocks hold rubbish, and unlocked
-// ones move whenever another is made. The procedures carry no context, so one store lives at a
-// time.
+// ones move whenever another is made. The procedures have no context: one store lives at a time.
 class HandleStore {
  public:
   HandleStore();

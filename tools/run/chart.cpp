@@ -63,8 +63,9 @@ Document DrawChart() {
   for (int32_t y = 0; y < kHeight; ++y) {
     for (int32_t x = 0; x < kWidth; ++x) {
       const Color color = ChartAt((x + 0.5) / kWidth, (y + 0.5) / kHeight);
-      for (int k = 0; k < 3; ++k)
+      for (int k = 0; k < 3; ++k) {
         chart.Set(x, y, k, std::round(std::clamp(color[k], 0.0, 1.0) * chart.White()));
+      }
     }
   }
   return chart;

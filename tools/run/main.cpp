@@ -78,8 +78,9 @@ void RunDemo(const std::filesystem::path& folder) {
 
 void Run(std::span<const std::string> words) {
   if (words.empty()) return RunDemo(GRAYLITH_DEMO_FOLDER);
-  if (words.size() < 2)
+  if (words.size() < 2) {
     throw std::runtime_error("Usage: scripts/run [INPUT OUTPUT [KEY=VALUE ...]]");
+  }
   StandInHost host;
   const Settings settings = ParseSettings(host, words.subspan(2));
   PictureFile picture(words[0]);
