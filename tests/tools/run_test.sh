@@ -57,4 +57,7 @@ expect_refusal "must be a whole number" chart.png out.png OPER=1.5
 expect_refusal "-30100" chart.png out.png BWFI=9
 expect_refusal "-30101" gray.png out.png
 expect_refusal "only be written as TIFF" 32.tif out.png
+expect_refusal "alpha" 8.png out.jpg
+vips colourspace chart.png lab.tif lab
+expect_refusal "not RGB" lab.tif out.tif
 expect_refusal "cannot be written" chart.png nowhere/out.png

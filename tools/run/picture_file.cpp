@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,12 @@ vips::VImage Decode(const std::string& path) {
 }
 
 int32_t DepthOf(const vips::VImage& image) {
-  if (image.interpretation() != VIPS_INTERPRETATION_CMYK && image.coding() == VIPS_CODING_NONE) {
+  // Grey goes on to the filter, which has its own answer to it.
+  constexpr std::array kAccepted = {VIPS_INTERPRETATION_sRGB,      VIPS_INTERPRETATION_RGB,
+                                    VIPS_INTERPRETATION_RGB16,     VIPS_INTERPRETATION_scRGB,
+                                    VIPS_INTERPRETATION_MULTIBAND, VIPS_INTERPRETATION_B_W,
+                                    VIPS_INTERPRETATION_GREY16};
+  if (std::ranges::count(kAccepted, image.interpretation()) && image.coding() == VIPS_CODING_NONE) {
     if (image.format() == VIPS_FORMAT_UCHAR) return 8;
     if (image.format() == VIPS_FORMAT_USHORT) return 16;
     if (image.format() == VIPS_FORMAT_FLOAT) return 32;
@@ -55,12 +61,15 @@ void Rescale16(Document& document, double from, double to) {
 }
 
 // Writes beside the file and renames, so that no failure leaves half a picture.
-bool Replace(const fs::path& path, const char* bytes, size_t length) {
+bool Replace(const fs::path& name, const char* bytes, size_t length) {
+  std::error_code error;
+  const fs::path path = fs::weakly_canonical(name, error);  // through a link, not over it
+  if (error) return false;
   const fs::path draft = path.string() + '.' + std::to_string(getpid());
   std::ofstream file(draft, std::ios::binary);
   file.write(bytes, static_cast<std::streamsize>(length));
   file.close();
-  std::error_code error;
+  if (fs::exists(path, error)) fs::permissions(draft, fs::status(path).permissions(), error);
   if (file) fs::rename(draft, path, error);
   if (file && !error) return true;
   fs::remove(draft, error);
@@ -93,6 +102,8 @@ void PictureFile::Write(const std::string& path) const {
   if (!isTiff && document.depth == 32) {
     throw std::runtime_error("A 32-bit picture can only be written as TIFF.");
   }
+  if (isJpeg && document.planes > 3)
+    throw std::runtime_error("A JPEG cannot hold the alpha channel.");
 
   Document scaled = document;
   Rescale16(scaled, scaled.White(), kFileWhite16);
