@@ -1,16 +1,18 @@
 // The project's one parallel loop.
 #pragma once
 
-#include <omp.h>
-
 #include <atomic>
 #include <cstdint>
 #include <exception>
 
 namespace graylith {
 
+// Starts this thread's team ahead of a job. OpenMP ends the process when it cannot start a worker,
+// so this first makes sure that it can; if not, loops stay on this thread until the next call.
+void FormTeam();
+
 // How many threads a ParallelFor started here could use.
-inline int32_t TeamSize() { return omp_in_parallel() ? 1 : omp_get_max_threads(); }
+int32_t TeamSize();
 
 // Calls body(i) for i from 0 to count - 1, divided statically among the default team. An exception
 // that left a parallel region would end the host's process, so the first one is carried out and

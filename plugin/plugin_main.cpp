@@ -53,6 +53,7 @@ extern "C" GRAYLITH_EXPORT void PluginMain(int16_t selector, void* record, intpt
                                            int16_t* result) {
   using namespace graylith;
 
+  PinModule();
   currentFilterRecord = static_cast<FilterRecord*>(record);
   if (selector == SelectorAbout) {
     currentBasicSuite = record ? static_cast<AboutRecord*>(record)->sSPBasic : nullptr;

@@ -5,7 +5,7 @@
 
 #include "image/no_memory_error.h"
 #include "platform/float_mode.h"
-#include "platform/system.h"
+#include "platform/parallel.h"
 #include "plugin/filter_job.h"
 #include "plugin/plugin_instance.h"
 
@@ -53,8 +53,8 @@ bool BuffersHoldRowsOf(const FilterRecord& record, int64_t width) {
 }
 
 ErrorCode RunJob(const FilterJob& job, const ParameterBlock& settings) {
-  PinModule();
   const DefaultFloatMode floatMode;
+  FormTeam();
   try {
     job.Run(OptionsFrom(settings));
     return kNoError;

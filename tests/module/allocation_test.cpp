@@ -1,4 +1,4 @@
-// Fails the module's allocations one by one. A program of its own, for it replaces operator new.
+// Refuses the module memory and threads. A program of its own, for it replaces their sources.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "tests/support/documents.h"
 #include "tools/host/stand_in_host.h"
@@ -14,6 +15,7 @@ namespace {
 
 std::atomic<int64_t> liveBlocks = 0;
 std::atomic<int64_t> grantsLeft = -1;  // the module is refused the request that finds this at 0
+std::atomic<bool> refuseThreads = false;
 
 bool IsInModule(void* code) {
   Dl_info info{};
@@ -50,6 +52,13 @@ void operator delete[](void* block) noexcept { Release(block); }
 void operator delete(void* block, size_t) noexcept { Release(block); }
 void operator delete[](void* block, size_t) noexcept { Release(block); }
 void operator delete(void* block, std::align_val_t) noexcept { Release(block); }
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
+                              void* (*run)(void*), void* argument) noexcept {
+  const auto create =
+      reinterpret_cast<decltype(&pthread_create)>(dlsym(RTLD_NEXT, "pthread_create"));
+  return refuseThreads ? EAGAIN : create(thread, attributes, run, argument);
+}
 #pragma GCC visibility pop
 
 namespace graylith {
@@ -88,6 +97,18 @@ TEST(Allocation, EveryFailureIsReportedAndLeavesNothingBehind) {
     ASSERT_EQ(liveBlocks, blocksBefore) << granted;
   }
   EXPECT_GT(outOfMemory, 40);
+}
+
+TEST(Allocation, WithoutThreadsTheCallerDoesTheWork) {
+  Document right = NoisyDocument(300, 300), document = right;
+  ASSERT_EQ(StandInHost().Filter(right), 0);
+  std::thread([&] {  // a caller that has no team yet
+    refuseThreads = true;
+    EXPECT_EQ(StandInHost().Filter(document), 0);
+    refuseThreads = false;
+  })
+      .join();
+  EXPECT_TRUE(document == right);
 }
 
 }  // namespace
