@@ -20,10 +20,11 @@ append_property(properties ms32 INT32 20000000  INT32 20000000)  # largest heigh
 append_property(properties wnsc INT32 1)
 
 # For each case: input handling, output handling (4 is white matte) and two bytes of flags.
-# 0x07: no copy of the source, works with blank data, filters layer masks.
+# 0x06: works with blank data, filters layer masks.
 # 0x08: writes outside the selection.
-set(whole    UINT8 4  UINT8 4  UINT8 0x07  UINT8 0)
-set(selected UINT8 4  UINT8 4  UINT8 0x0F  UINT8 0)
+# 0x01 stays clear: we write three planes, so the host must copy the source to keep transparency.
+set(whole    UINT8 4  UINT8 4  UINT8 0x06  UINT8 0)
+set(selected UINT8 4  UINT8 4  UINT8 0x0E  UINT8 0)
 append_property(properties fici
   ${whole} ${selected}   # flat image
   ${selected}            # floating selection

@@ -26,7 +26,7 @@ std::string Property(const std::string& key, char length, std::string data) {
 }
 
 TEST(Resources, PropertyList) {
-  const std::string whole = "\4\4\x07\0"s, selected = "\4\4\x0F\0"s;
+  const std::string whole = "\4\4\x06\0"s, selected = "\4\4\x0E\0"s;
   EXPECT_EQ(
       Resource("PIPL", 16000),
       "\1\0\0\0\0\0\x0B\0\0\0"s + Property("kind", 4, "MFB8") +
