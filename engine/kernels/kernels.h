@@ -21,8 +21,8 @@ void ConvertColorToGrayKr(float* destination, const float* plane0, const float* 
                           const float* plane2, int32_t rows, int32_t cols, int32_t stride,
                           const GrayWeights* weights);
 
-// CIE L* / 100. The channels are linear unless `linearize` is kDecodeSrgb; the white point is D50
-// unless it is kWhiteD65.
+// CIE L* / 100, and exactly 1 for white. The channels are linear unless `linearize` is kDecodeSrgb;
+// the white point is D50 unless it is kWhiteD65.
 constexpr int32_t kDecodeSrgb = 1;
 constexpr int32_t kWhiteD65 = 1, kWhiteD50 = 2;
 void ExtractLChannelKr(float* destination, const float* red, const float* green, const float* blue,

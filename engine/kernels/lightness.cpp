@@ -35,8 +35,11 @@ void LoadLinear(std::span<Float4> linear, const float* channel, bool decode) {
 
 Float4 Lightness(Float4 luminance) {
   constexpr float kToeEnd = 0.008856f, kToeSlope = 903.3f;
-  return SelectFloat4(kToeEnd < luminance, 116 * CubeRootFloat4(luminance) - 16,
-                      kToeSlope * luminance);
+  // Decoding leaves white one step short of 1, which truncation would turn into a whole level.
+  constexpr float kDecodedWhite = 1 - 0x1p-24f;
+  const Float4 lightness = SelectFloat4(kToeEnd < luminance, 116 * CubeRootFloat4(luminance) - 16,
+                                        kToeSlope * luminance);
+  return SelectFloat4(luminance == kDecodedWhite, 100, lightness);
 }
 
 }  // namespace

@@ -136,6 +136,18 @@ TEST(Start, AnUnknownOperationReturnsEverySampleUnchanged) {
   }
 }
 
+TEST(Start, WhiteStaysWhiteInEveryOperation) {
+  for (const int32_t depth : {8, 16, 32}) {
+    Document white{9, 5, 3, depth};
+    for (int i = 0; i < 9 * 5 * 3; ++i) white.Set(i % 9, i / 9 % 5, i / 45, white.White());
+    for (const int32_t operation : {1, 2, 3, 4}) {
+      Document document = white;
+      ASSERT_EQ(StandInHost().Filter(document, {{"OPER", operation}}), 0);
+      EXPECT_TRUE(document == white) << depth << " bits, operation " << operation;
+    }
+  }
+}
+
 TEST(Start, TheHostsFloatingPointModeNeitherMattersNorChanges) {
   StandInHost host;
   Document usual = NoisyDocument(45, 230, 3, 32), unusual = usual;
