@@ -1,5 +1,6 @@
 #include "engine/gray_pipeline.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/auto_weights.h"
@@ -37,6 +38,15 @@ KrImage MakeGray(const KrImage& document, int32_t conversion) {
   return gray;
 }
 
+// A colour out of gamut can have a negative grey, whose power is a NaN that the local contrast
+// would spread. It counts as black; so does -0, hence the least positive float as the threshold.
+void ApplyGamma(KrImage& gray, float gamma) {
+  if (gamma == 1) return;
+  using Limits = std::numeric_limits<float>;
+  gray.ThresholdLTValGTVal(Limits::denorm_min(), 0, Limits::infinity(), Limits::infinity());
+  gray.Pow(gamma);
+}
+
 void ApplyCurve(KrImage& gray) {
   ApplyCurveCompSseKr(gray.Data(), gray.Data(), gray.Height(), gray.Width(), gray.Stride());
 }
@@ -64,7 +74,7 @@ void GrayPipeline::Run() const {
 
   KrImage gray = MakeGray(*image, conversion);
   if (operation < OpTintMerge || operation > OpTintStyle) return;
-  gray.Pow(gamma);
+  ApplyGamma(gray, gamma);
 
   switch (static_cast<PipelineOperation>(operation)) {
     case OpTintMerge: {

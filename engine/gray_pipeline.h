@@ -25,7 +25,8 @@ enum PipelineOperation : int32_t {
   OpTintStyle = 4,     // local contrast, toning
 };
 
-// One run of the black-and-white conversion. No stage clamps.
+// One run of the black-and-white conversion. No stage clamps, except that a gamma other than 1
+// takes a negative grey as 0.
 struct GrayPipeline {
   KrImage* image;  // borrowed
   int32_t operation;

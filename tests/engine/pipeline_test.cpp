@@ -51,6 +51,7 @@ TEST(Pipeline, MatchesTheModel) {
        {.operation = 4, .radius1 = 3, .amount1 = -40, .radius2 = 60, .tint1 = cool, .tint2 = warm}},
       {{9, 7}, {.radius1 = 23169.9f}},
       {{130, 110}, {.operation = 4, .conversion = 7, .partners = PixelPartners.data()}},
+      {{37, 29}, {.operation = 2, .conversion = 7, .partners = PixelPartners.data()}},
       {{523, 509},
        {.radius1 = 5, .radius2 = 12, .amount2 = 50}},  // the pyramid, for three blurs of four
   };
@@ -67,6 +68,18 @@ TEST(Pipeline, MatchesTheModel) {
         model::Pipeline({Model(picture, 0), Model(picture, 1), Model(picture, 2)}, c.second);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Matches(Model(result, i), expected[i], 1e-5));
   }
+}
+
+TEST(Pipeline, AGammaTakesNegativeGreysAsBlack) {
+  const std::vector<float> grays = {-1e-4f, -0.f, -kInfinity, 0, kNan, 1};
+  const auto after = [&](float gamma) {
+    KrImage image = Filled({6, 1}, 3, 0);
+    image.Channel(0).CopyFrom(RowOf(grays));
+    RunPipeline(image, {.operation = 2, .conversion = 4, .curveAfterGamma = false, .gamma = gamma});
+    return image.Channel(0).Copy();
+  };
+  EXPECT_TRUE(Identical(after(0.8f), RowOf({0, 0, 0, 0, kNan, 1})));
+  EXPECT_TRUE(Identical(after(1), RowOf(grays)));
 }
 
 TEST(Pipeline, WhatItCannotDoLeavesTheDocumentAsItWas) {
