@@ -166,6 +166,27 @@ TEST(Start, TheHostsFloatingPointModeNeitherMattersNorChanges) {
   EXPECT_TRUE(unusual == usual);
 }
 
+TEST(Start, TheHostsX87ModeNeitherMattersNorChanges) {
+  StandInHost host;
+  const Document before = NoisyDocument(45, 230, 3, 32);
+  Document usual = before;
+  ASSERT_EQ(host.Filter(usual), 0);
+
+  constexpr uint16_t kSinglePrecision = 0x007F, kTrapsOnEverything = 0x0340, kExceptionFlags = 0xFF;
+  for (const uint16_t control : {kSinglePrecision, kTrapsOnEverything}) {
+    Document document = before;
+    uint16_t original = 0, after = 0, status = 0;
+    asm volatile("fnstcw %0; fnclex; fldcw %1" : "=m"(original) : "m"(control));
+    const ErrorCode result = host.Filter(document);
+    asm volatile("fnstcw %0; fnstsw %1; fnclex" : "=m"(after), "=m"(status));
+    asm volatile("fldcw %0" : : "m"(original));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(after, control);
+    EXPECT_EQ(status & kExceptionFlags, 0) << control;
+    EXPECT_TRUE(document == usual) << control;
+  }
+}
+
 TEST(Start, SurvivesRandomDocumentsAndSettings) {
   std::mt19937 random(2);
   const auto below = [&](int32_t limit) { return static_cast<int32_t>(random() % limit); };
