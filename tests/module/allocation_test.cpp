@@ -69,11 +69,11 @@ TEST(Allocation, EveryFailureIsReportedAndLeavesNothingBehind) {
   const Document before = NoisyDocument(520, 510);
   const Settings settings = {{"BWFI", 7}, {"ALRA", 5.0}};
   Document right = before;
+  const int64_t blocksBefore = liveBlocks;  // ahead of any run, to see what one keeps for the next
   ASSERT_EQ(StandInHost().Filter(right, settings), 0);
 
   int outOfMemory = 0;
   for (int64_t granted = 0, left = -1; left < 0; ++granted) {
-    const int64_t blocksBefore = liveBlocks;
     {
       StandInHost host;
       Document document = before;

@@ -9,9 +9,16 @@ cd "$work"
 fail() { echo "FAILED: $*"; exit 1; }
 
 expect_close() {  # two pictures, and the largest difference allowed
-  [[ $(vipsheader -f format "$1") == $(vipsheader -f format "$2") ]] || fail "$1 has lost its depth"
-  vips subtract "$1" "$2" signed.v && vips abs signed.v difference.v
-  awk -v most="$3" '{ exit !($1 <= most) }' <(vips max difference.v) || fail "$1 is not $2"
+  local field actual expected largest
+  for field in format bands width height; do  # vips would stretch one picture to fit the other
+    actual=$(vipsheader -f $field "$1")
+    expected=$(vipsheader -f $field "$2")
+    [[ $actual == "$expected" ]] || fail "$1 has $field $actual, not $expected"
+  done
+  vips subtract "$1" "$2" signed.v
+  vips abs signed.v difference.v
+  largest=$(vips max difference.v)
+  awk -v most="$3" '{ exit !($1 <= most) }' <<<"$largest" || fail "$1 is not $2"
 }
 
 expect_refusal() {  # a part of the sentence, then the tool's arguments
