@@ -49,6 +49,16 @@ TEST(AutoWeights, WithNothingToGoByTheBluePlaneIsTaken) {
   }
 }
 
+TEST(AutoWeights, PairsCountFromAMeanDifferenceOfTenLevels) {
+  for (const auto& [levels, redWeight] : {std::pair{9.9f, 0.f}, {10.1f, 1.f}}) {
+    const float red[] = {0, 3 * levels / 255}, flat[] = {0, 0};
+    const int32_t partners[] = {1, 0};
+    GrayWeights weights{};
+    SearchGrayWeights(&weights, red, flat, flat, 2, 1, partners);
+    EXPECT_EQ(weights.w0, redWeight) << levels;
+  }
+}
+
 TEST(AutoWeights, TheFirstOfEqualCandidatesWins) {
   const float changing[] = {0, 1, 0, 1, 0}, flat[] = {0, 0, 0, 0, 0};
   const int32_t partners[] = {1, 2, 3, 4, 0};

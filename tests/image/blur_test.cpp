@@ -40,7 +40,8 @@ TEST(Blur, ThePyramidBeginsAboveSigma4AndSide500) {
   for (const auto& [size, sigma] : {std::pair{IppiSize{501, 503}, 4.f},
                                     {{500, 503}, 4.5f},
                                     {{503, 501}, 10.f},
-                                    {{1002, 1003}, 16.f}}) {
+                                    {{1002, 1003}, 16.f},
+                                    {{2004, 2005}, 17.f}}) {
     const KrImage source = Noise(size);
     KrImage image = source.Copy();
     image.Blur(image, sigma, 4);

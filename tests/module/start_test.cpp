@@ -148,6 +148,16 @@ TEST(Start, WhiteStaysWhiteInEveryOperation) {
   }
 }
 
+TEST(Start, TheCurveFollowsAGammaOnlyWhenAskedTo) {
+  const Document before = NoisyDocument(20, 20);
+  for (const bool curve : {false, true}) {
+    Document document = before;
+    ASSERT_EQ(StandInHost().Filter(document, {{"OPER", 2}, {"GAMF", 0.8}, {"GAMC", curve}}), 0);
+    EXPECT_TRUE(IsFiltered(document, before, {0, 0, 20, 20},
+                           {.operation = 2, .curveAfterGamma = curve, .gamma = 0.8f}));
+  }
+}
+
 TEST(Start, TheHostsFloatingPointModeNeitherMattersNorChanges) {
   StandInHost host;
   Document usual = NoisyDocument(45, 230, 3, 32), unusual = usual;

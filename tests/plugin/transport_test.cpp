@@ -1,5 +1,9 @@
 #include "plugin/transport.h"
 
+#ifndef _WIN32
+#include <sys/mman.h>
+#endif
+
 #include <cmath>
 
 #include "tests/support/documents.h"
@@ -48,6 +52,33 @@ TEST(Transport, EveryRoadInAndOutReturnsTheSamples) {
     }
   }
 }
+
+#ifndef _WIN32
+TEST(Transport, RowsMayLieGigabytesIntoABuffer) {
+  constexpr int32_t kRows = 201, kRowBytes = 40'000'000;
+  constexpr size_t kBytes = size_t{kRows} * kRowBytes;
+  // Only the pages that are touched take memory.
+  void* mapping = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(mapping, MAP_FAILED);
+  // Each row holds two pixels of input, then two of output.
+  const auto row = [&](int64_t y) { return static_cast<uint8_t*>(mapping) + y * kRowBytes; };
+  const FilterJob job{row(0), row(0) + 6, 3, kRowBytes, kRowBytes, 2, kRows, Depth8u};
+
+  for (const bool inStrips : {true, false}) {
+    for (int32_t y = 0; y < kRows; ++y) std::fill_n(std::fill_n(row(y), 6, y + 1), 6, 0);
+    if (inStrips) {
+      KrImage image(2, kRows, 3);
+      Pre(&image, &job);
+      Post(&image, &image, 0, false, &job, false);
+    } else {
+      ImportJobInput(&job)->ExportJobOutput(&job);
+    }
+    for (int32_t y = 0; y < kRows; ++y) ASSERT_EQ(std::count(row(y), row(y) + 12, y + 1), 12) << y;
+  }
+  munmap(mapping, kBytes);
+}
+#endif
 
 TEST(Transport, SamplesAreTruncatedAndSaturated) {
   const std::vector<float> values = {1,         0.99999f,   -0.3f, 1.5f, 3,
