@@ -210,6 +210,7 @@ class KrImage {
   // --- Recursive Gaussian (recursive_gaussian.cpp)
 
   // Costs the same at any sigma, but is a blur only from about 0.5 up. In place too.
+  // It loses precision at a very large sigma: errors reach 3e-3 at 700.
   // Below 3 × 3 pixels: std::invalid_argument.
   void RecursiveGaussianBlur(const KrImage& source, double sigma);
   // Forwards and backwards along each row of plane 0. Taps are b0 to b3, then a0 to a3.

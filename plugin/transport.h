@@ -21,10 +21,12 @@ inline constexpr float YCbCrToRgbMatrix[3][4] = {
 void Pre(KrImage* image, const FilterJob* job);
 
 // Pre, band after band. With toYCbCr it also fills `dest` with the image's YCbCr form.
+// toYCbCr needs three planes in both images.
 void PreSerial(KrImage* dest, KrImage* image, bool toYCbCr, const FilterJob* job);
 
 // Writes the image to the output, scaled back, truncated and saturated. With blendWithSource and a
 // strength below 1, writes strength clamp(image) + (1 - strength) source. Uses up both images.
+// fromYCbCr needs an image of three planes.
 void Post(KrImage* image, KrImage* source, float strength, bool fromYCbCr, const FilterJob* job,
           bool blendWithSource);
 
